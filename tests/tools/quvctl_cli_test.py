@@ -690,6 +690,9 @@ class Address(CliTest):
                 (["--host", "[::1"], f'--host: "[::1" {none}'),
                 (["--host", "shop/RPC2"], '--host: "shop/RPC2" has a path, so it begins with http://'),
                 (["--host", "http://me@shop"], '--host: "http://me@shop" tells a user, which nobody would see'),
+                (["--host", "http://me:word@shop:1"], '--host: "http://me:word@shop:1" tells a user, which nobody would see'),
+                (["--host", "http://"], f'--host: "http://" {none}'),
+                (["--host", "http:///RPC2"], f'--host: "http:///RPC2" {none}'),
                 (["--host", "shop:0"], '--host: a port is a number from 1 to 65535, not "0"'),
                 (["--host", "shop:"], '--host: a port is a number from 1 to 65535, not ""'),
                 (["--host", "shop:9000", "--port", "9001"], "--host tells the port 9000, --port 9001")]:
